@@ -47,6 +47,8 @@ TEST(PostgresAddress, NamesServerPortDatabaseAndUserButNeverTakesAPassword)
               QStringList({"ana", "db.example", "6543", "empresa", "db.example:6543/empresa",
                            "postgresql://ana@db.example:6543/empresa"}));
     EXPECT_EQ(PostgresUrl::parse("postgresql://localhost/b").port(), 5432);
+    const auto written = PostgresUrl::parse(PostgresUrl::parse("postgresql://an%40a@[::1]:5433/b%25").toString());
+    EXPECT_EQ(QStringList({written.user(), written.host(), written.server()}), QStringList({"an@a", "::1", "[::1]:5433/b%"}));
 
     const QString withPassword = refusal([] { PostgresUrl::parse("postgresql://ana:s3creta@localhost/empresa"); });
     EXPECT_FALSE(withPassword.contains("s3creta")) << withPassword.toStdString();
