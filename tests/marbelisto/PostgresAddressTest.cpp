@@ -1,6 +1,12 @@
 #include "marbelisto/db/DatabaseSource.h"
 #include "marbelisto/db/PostgresUrl.h"
+#include "support/TestDatabase.h"
 #include "toolkit/Error.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +56,18 @@ TEST(PostgresAddress, NamesServerPortDatabaseAndUserButNeverTakesAPassword)
     const auto written = PostgresUrl::parse(PostgresUrl::parse("postgresql://an%40a@[::1]:5433/b%25").toString());
     EXPECT_EQ(QStringList({written.user(), written.host(), written.server()}), QStringList({"an@a", "::1", "[::1]:5433/b%"}));
 
+    const auto encrypted = PostgresUrl::parse(
+        "postgresql://ana@db.example/empresa?sslmode=verify-full&sslrootcert=/etc/ssl/ra%C3%ADz%20de%20O'Brien.crt");
+    EXPECT_EQ(QStringList({encrypted.sslMode(), encrypted.sslRootCertificate(), encrypted.connectOptions()}),
+              QStringList({"verify-full", "/etc/ssl/raíz de O'Brien.crt",
+                           "sslmode=verify-full;sslrootcert='/etc/ssl/raíz de O\\'Brien.crt'"}));
+    EXPECT_EQ(PostgresUrl::parse(encrypted.toString()).sslRootCertificate(), encrypted.sslRootCertificate());
+    EXPECT_TRUE(encrypted.verifiesCertificate());
+    EXPECT_FALSE(PostgresUrl::parse("postgresql://localhost/b?sslmode=require").verifiesCertificate());
+    for (const char *wrong : {"postgresql://localhost/b?sslmode=verify", "postgresql://localhost/b?password=x",
+                              "postgresql://localhost/b?sslrootcert=a;b"})
+        EXPECT_TRUE(refusal([&] { PostgresUrl::parse(wrong); }).startsWith("Dirección de base de datos no válida")) << wrong;
+
     const QString withPassword = refusal([] { PostgresUrl::parse("postgresql://ana:s3creta@localhost/empresa"); });
     EXPECT_FALSE(withPassword.contains("s3creta")) << withPassword.toStdString();
     EXPECT_TRUE(withPassword.contains("PGPASSFILE")) << withPassword.toStdString();
@@ -74,4 +92,41 @@ TEST(PostgresAddress, TheEnvironmentChoosesTheServerAndAnUnreachableOneIsNamedWi
     const QString failure = refusal([&] { source.open(); });
     EXPECT_TRUE(failure.startsWith("No se pudo conectar con el servidor PostgreSQL «127.0.0.1:1/empresa»")) << failure.toStdString();
     EXPECT_FALSE(failure.contains("s3creta")) << failure.toStdString();
+}
+
+// A server of the test's own that takes encrypted connections with a certificate for "localhost"
+// only: asked by that name it is trusted, asked by its address it is not.
+TEST(PostgresAddress, VerifyFullTrustsTheServerByTheNameOnItsCertificateOnly)
+{
+    if (!testsupport::TestDatabase::postgresRequested())
+        GTEST_SKIP() << "needs the PostgreSQL tools";
+    QTemporaryDir folder;
+    const auto cluster = [&](const QStringList &arguments) {
+        QProcess script;
+        script.start(u"bash"_s, QStringList{QString::fromUtf8(VONTARELIS_PG_CLUSTER)} + arguments);
+        EXPECT_TRUE(script.waitForFinished(120000) && script.exitCode() == 0) << script.readAllStandardError().data();
+        return QString::fromUtf8(script.readAllStandardOutput()).trimmed();
+    };
+    const PostgresUrl started = PostgresUrl::parse(cluster({u"start"_s, folder.path(), u"ssl"_s}));
+    const struct Stop
+    {
+        std::function<void()> stop;
+        ~Stop() { stop(); }
+    } stopped{[&] { cluster({u"stop"_s, folder.path()}); }};
+    const EnvironmentScope passwords("PGPASSFILE", QDir(folder.path()).filePath(u"pgpass"_s).toUtf8());
+    const QString trusted = QStringLiteral("?sslmode=verify-full&sslrootcert=%1").arg(QDir(folder.path()).filePath(u"root.crt"_s));
+    const auto address = [&](const QString &host) {
+        return QStringLiteral("postgresql://%1@%2:%3/postgres").arg(started.user(), host).arg(started.port()) + trusted;
+    };
+
+    const QString refused = refusal([&] { DatabaseSource::server(PostgresUrl::parse(address(u"127.0.0.1"_s))).create(false); });
+    EXPECT_TRUE(refused.contains(u"no presentó un certificado válido para el nombre «127.0.0.1»"_s)) << refused.toStdString();
+    try {
+        const auto database = DatabaseSource::server(PostgresUrl::parse(address(u"localhost"_s))).create(false);
+        QSqlQuery query(database->connection());
+        ASSERT_TRUE(query.exec(u"SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"_s) && query.next());
+        EXPECT_TRUE(query.value(0).toBool());
+    } catch (const toolkit::Error &error) {
+        ADD_FAILURE() << error.description().toStdString();
+    }
 }
